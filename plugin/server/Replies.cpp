@@ -1,0 +1,93 @@
+#include "plugin/server/Replies.h"
+
+#include <algorithm>
+
+#include "plugin/host/Variables.h"
+#include "plugin/wire/Escaping.h"
+#include "plugin/wire/Framing.h"
+#include "plugin/wire/Layouts.h"
+#include "plugin/wire/Protocol.h"
+
+namespace {
+
+void SendSublists(const Host& host, const ConnectionRights& rights, Stream& peer) {
+  RecordWriter out;
+  peer.Send(Header(kListEnum));
+  for (const SublistRecord& sublist : host.Sublists())
+    if (rights.MaySeeSublist(TextOf(sublist.Name))) peer.Send(FormatSublist(out, sublist));
+}
+
+void SendLines(const Host& host, const ConnectionRights& rights, Stream& peer) {
+  RecordWriter out;
+  int32_t position = host.LineCount();
+  peer.Send(Header(kLineEnum));
+  while (position > 0) {
+    const LineRecord line = host.Line(--position);
+    if (rights.MaySeeSublist(TextOf(line.SublistName))) peer.Send(FormatLine(out, position, line));
+  }
+}
+
+void SendAreas(const Host& host, const ConnectionRights& rights, Stream& peer) {
+  RecordWriter out;
+  peer.Send(Header(kAreaEnum));
+  for (const AreaRecord& area : host.Areas())
+    if (rights.MaySeeSublist(TextOf(area.SublistName))) peer.Send(FormatArea(out, area));
+}
+
+// The requested metavariables that the login may read, in the order in which they are sent.
+std::vector<std::string> WantedVariables(const ConnectionRights& rights, std::string_view arguments) {
+  SortedList wanted;
+  for (const std::string_view argument : ClosedTokens(arguments, kFieldEnd)) {
+    const std::string name = UnescapeText(argument);
+    // The host would read such a name only in part: as another name than the one tested here.
+    if (name.size() > kMaxVariableNameLength || name.find('\0') != std::string::npos) continue;
+    if (rights.MayReadVariable(name)) wanted.AddUnique(name);
+  }
+  return {std::make_reverse_iterator(wanted.end()), std::make_reverse_iterator(wanted.begin())};
+}
+
+void SendHosts(const Host& host, const ConnectionRights& rights, std::string_view arguments, Stream& peer) {
+  peer.Send(Header(kHostEnum));
+  const std::vector<std::string> wanted = WantedVariables(rights, arguments);
+  VariableBuffer buffer;
+  RecordWriter out;
+  std::string sublist;
+  for (const HostRecord& record : host.Hosts()) {
+    sublist = GetHostVariable(host, record.Handle, kSublistVariable, buffer);
+    if (!rights.MaySeeSublist(sublist)) continue;
+    StartHost(out, record);
+    for (const std::string& name : wanted)
+      out.Variable(name, name == kSublistVariable ? sublist : GetHostVariable(host, record.Handle, name, buffer));
+    peer.Send(out.Finish());
+  }
+}
+
+bool IsRefused(std::string_view keyword, const ConnectionRights& rights) {
+  if (keyword == kLineEnum) return !rights.Has(ShareLines);
+  if (keyword == kAreaEnum) return !rights.Has(ShareAreas);
+  if (keyword == kImageEnum || keyword == kImageData) return !rights.Has(ShareImages);
+  return false;
+}
+
+}  // namespace
+
+bool HandleRequest(const SharedData& data, const ConnectionRights& rights, std::string_view line, Stream& peer) {
+  const std::optional<SplitLine> request = SplitAtFieldEnd(line);
+  if (!request) return false;
+  const auto [keyword, arguments] = *request;
+  if (IsRefused(keyword, rights))
+    peer.Send(Refusal(keyword));
+  else if (keyword == kListEnum)
+    SendSublists(data.Hostlist, rights, peer);
+  else if (keyword == kLineEnum)
+    SendLines(data.Hostlist, rights, peer);
+  else if (keyword == kAreaEnum)
+    SendAreas(data.Hostlist, rights, peer);
+  else if (keyword == kHostEnum)
+    SendHosts(data.Hostlist, rights, arguments, peer);
+  else if (keyword == kImageEnum || keyword == kImageData)
+    SendImageFiles(data.Images, peer, arguments, keyword == kImageData);
+  else
+    return false;
+  return true;
+}
