@@ -6,5 +6,6 @@
 
 std::string LowerCase(std::string_view text);
 
-// Orders by the user's locale. Gives 0 only for texts that differ in nothing but letter case.
-int CompareIgnoringCase(std::string_view a, std::string_view b);
+// Orders by the user's locale, letter case ignored. It also passes over some characters,
+// and equates ligatures with their letters.
+int Collate(std::string_view a, std::string_view b);

@@ -26,7 +26,9 @@ LoginRecord::LoginRecord(const LoginAccount& account)
       ReadVarList(SplitLines(account.ReadVarList)) {}
 
 bool AccessListTest(const SortedList& list, std::string_view text, bool allowOnly) {
-  return list.Contains(text) == allowOnly;
+  // A mere look-alike of a listed name is refused by both kinds of list: the host may take it
+  // for that name, or for another.
+  return allowOnly ? list.Contains(text) : !list.Contains(LookAlike{text});
 }
 
 bool ConnectionRights::MaySeeSublist(std::string_view name) const {

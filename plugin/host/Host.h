@@ -75,14 +75,20 @@ class Walk {
   }
   std::default_sentinel_t end() const { return {}; }
 
+  // True when the next object had been deleted meanwhile, so that the walk ended before the list did.
+  bool BrokeOff() const { return brokeOff_; }
+
  private:
   void Fetch() { host_.RequestWith(HostListRequest, action_, &record_); }
   void Advance() {
     record_.Handle = record_.NextHandle;
-    if (record_.Handle != 0) Fetch();
+    if (record_.Handle == 0) return;
+    Fetch();
+    brokeOff_ = record_.Handle == 0;
   }
 
   Host host_;
   HostListAction action_;
   Record record_{};
+  bool brokeOff_ = false;
 };

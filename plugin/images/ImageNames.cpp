@@ -7,6 +7,10 @@
 
 namespace {
 
+// More than any path that Windows opens, in any code page. A far longer name would keep
+// the client creating directories for hours.
+constexpr size_t kMaxNameLength = 2048;
+
 bool HasControlByte(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<uint8_t>(c) < 0x20; });
 }
@@ -25,19 +29,21 @@ bool IsDeviceName(std::string_view component) {
 }
 
 // Windows drops trailing dots and blanks, so ".. " is as good as "..".
+// An empty one is harmless, and shows where a double-byte character ends in the backslash's byte.
 bool IsOrdinaryComponent(std::string_view component) {
-  return component.find_first_not_of(". ") != std::string_view::npos && !IsDeviceName(component);
+  return component.empty() || (component.find_first_not_of(". ") != std::string_view::npos && !IsDeviceName(component));
 }
 
 }  // namespace
 
 std::optional<std::string> CheckedImagePath(std::string_view escapedName) {
+  if (escapedName.size() > kMaxNameLength) return std::nullopt;
   std::string path = UnescapeText(escapedName);
   if (HasControlByte(escapedName) || HasControlByte(path) || path.find(':') != std::string::npos) return std::nullopt;
   std::string closed = path + '\\';
   std::replace(closed.begin(), closed.end(), '/', '\\');
-  // An empty path, or one from the root, shows as an empty component.
   const std::vector<std::string_view> components = ClosedTokens(closed, '\\');
+  if (components.front().empty() || components.back().empty()) return std::nullopt;
   if (!std::all_of(components.begin(), components.end(), IsOrdinaryComponent)) return std::nullopt;
   return path;
 }

@@ -15,7 +15,8 @@ ConversationEnd Converse(const SharedData& data, Stream& peer, const LoginCheck&
     if (count == 0 || !lines.Append({buffer.data(), count})) break;
     while (const std::optional<std::string_view> line = lines.NextLine()) {
       if (rights) {
-        if (HandleRequest(data, *rights, *line, peer)) peer.Send(kCrLf);
+        // Thousands of requests may be pending, and each would walk the hostlist for nobody.
+        if (HandleRequest(data, *rights, *line, peer) && !peer.Send(kCrLf)) return ConversationEnd::Closed;
         continue;
       }
       if (const std::optional<SplitLine> login = SplitAtFieldEnd(*line)) rights = checkLogin(login->Head, login->Rest);

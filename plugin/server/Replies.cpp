@@ -1,6 +1,6 @@
 #include "plugin/server/Replies.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 #include "plugin/host/Variables.h"
 #include "plugin/wire/Escaping.h"
@@ -10,11 +10,19 @@
 
 namespace {
 
+// A client deletes whatever a reply lacks, so a list that is not whole must not pass for a reply.
+template <class Record, class Visit>
+void WalkWhole(Walk<Record> walk, Visit visit) {
+  for (const Record& record : walk) visit(record);
+  if (walk.BrokeOff()) throw std::runtime_error("The hostlist changed during a reply");
+}
+
 void SendSublists(const Host& host, const ConnectionRights& rights, Stream& peer) {
   RecordWriter out;
   peer.Send(Header(kListEnum));
-  for (const SublistRecord& sublist : host.Sublists())
+  WalkWhole(host.Sublists(), [&](const SublistRecord& sublist) {
     if (rights.MaySeeSublist(TextOf(sublist.Name))) peer.Send(FormatSublist(out, sublist));
+  });
 }
 
 void SendLines(const Host& host, const ConnectionRights& rights, Stream& peer) {
@@ -30,8 +38,9 @@ void SendLines(const Host& host, const ConnectionRights& rights, Stream& peer) {
 void SendAreas(const Host& host, const ConnectionRights& rights, Stream& peer) {
   RecordWriter out;
   peer.Send(Header(kAreaEnum));
-  for (const AreaRecord& area : host.Areas())
+  WalkWhole(host.Areas(), [&](const AreaRecord& area) {
     if (rights.MaySeeSublist(TextOf(area.SublistName))) peer.Send(FormatArea(out, area));
+  });
 }
 
 // The requested metavariables that the login may read, in the order in which they are sent.
@@ -52,14 +61,14 @@ void SendHosts(const Host& host, const ConnectionRights& rights, std::string_vie
   VariableBuffer buffer;
   RecordWriter out;
   std::string sublist;
-  for (const HostRecord& record : host.Hosts()) {
+  WalkWhole(host.Hosts(), [&](const HostRecord& record) {
     sublist = GetHostVariable(host, record.Handle, kSublistVariable, buffer);
-    if (!rights.MaySeeSublist(sublist)) continue;
+    if (!rights.MaySeeSublist(sublist)) return;
     StartHost(out, record);
     for (const std::string& name : wanted)
       out.Variable(name, name == kSublistVariable ? sublist : GetHostVariable(host, record.Handle, name, buffer));
     peer.Send(out.Finish());
-  }
+  });
 }
 
 bool IsRefused(std::string_view keyword, const ConnectionRights& rights) {

@@ -15,5 +15,5 @@ struct SharedData {
 };
 
 // Sends the reply record by record, without its closing CR LF. False, and nothing sent,
-// when the line holds no known keyword.
+// when the line holds no known keyword. Throws when the reply cannot be completed.
 bool HandleRequest(const SharedData& data, const ConnectionRights& rights, std::string_view line, Stream& peer);

@@ -8,6 +8,10 @@
 
 namespace {
 
+// Twice what the widest field of a record needs, even escaped. Unbounded, one huge field that is
+// left over for a million empty records would take hours.
+constexpr size_t kMaxSlotLength = 1024;
+
 template <class Number>
 void AppendNumber(std::string& out, Number number) {
   char digits[11];
@@ -67,10 +71,10 @@ bool RecordReader::Next() {
   for (;;) {
     const FieldReader::Token token = fields_.Next();
     if (token != FieldReader::Token::Field) return token == FieldReader::Token::RecordEnd;
-    slots_[std::min(fields_.Index(), slots_.size() - 1)] = fields_.Field();
+    std::string& slot = slots_[std::min(fields_.Index(), slots_.size() - 1)];
+    slot = fields_.Field().substr(0, kMaxSlotLength);
+    slot.resize(UnescapeField(slot.data()));
   }
 }
-
-std::string RecordReader::Text(size_t field) const { return UnescapeText(slots_.at(field)); }
 
 uint32_t RecordReader::Unsigned(size_t field) const { return LeadingNumber(Text(field)); }

@@ -49,11 +49,11 @@ class RecordReader {
   explicit RecordReader(std::string_view body) : fields_(body) {}
 
   bool Next();
-  std::string Text(size_t field) const;
+  std::string_view Text(size_t field) const { return slots_.at(field); }
   uint32_t Unsigned(size_t field) const;
   int32_t Signed(size_t field) const { return static_cast<int32_t>(Unsigned(field)); }
 
  private:
   FieldReader fields_;
-  std::array<std::string_view, 128> slots_;
+  std::array<std::string, 128> slots_;
 };

@@ -25,7 +25,7 @@ std::string_view FormatSublist(RecordWriter& out, const SublistRecord& sublist) 
   return out.Finish();
 }
 
-std::string ReadSublistName(const RecordReader& in) { return in.Text(0); }
+std::string_view ReadSublistName(const RecordReader& in) { return in.Text(0); }
 
 SublistRecord ReadSublist(const RecordReader& in) {
   SublistRecord sublist{};

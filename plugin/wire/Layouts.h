@@ -10,8 +10,8 @@
 
 std::string_view FormatSublist(RecordWriter& out, const SublistRecord& sublist);
 SublistRecord ReadSublist(const RecordReader& in);
-// Uncut, unlike the Name of the record.
-std::string ReadSublistName(const RecordReader& in);
+// Not cut to the width of the record's Name.
+std::string_view ReadSublistName(const RecordReader& in);
 
 std::string_view FormatLine(RecordWriter& out, int32_t position, const LineRecord& line);
 LineRecord ReadLine(const RecordReader& in);

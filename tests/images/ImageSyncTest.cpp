@@ -8,14 +8,31 @@ namespace {
 using namespace std::string_literals;
 
 TEST(ImageNames, RefusesWhatWindowsWouldTakeForSomethingElse) {
-  for (const std::string& name :
-       {""s,           "..\\7x.bmp"s,    "a/../../x.bmp"s, "C:x.bmp"s,   "a\\7x.bmp:s"s,   "\\7x.bmp"s,
-        "/x.bmp"s,     "a/..\\9/x.bmp"s, ".../x.bmp"s,     "a/\\9"s,     "..\\3/x.bmp"s,   "a/x\\2.bmp"s,
-        "a/x.bmp\0y"s, "a/nul"s,         "a/Con.bmp"s,     "aux/x.bmp"s, "a/COM1\\9.gif"s, "a/lpt\xB9.bmp"s,
-        "CONOUT\\4"s,  "..\\x.bmp"s})
+  for (const std::string& name : {""s,
+                                  "..\\7x.bmp"s,
+                                  "a/../../x.bmp"s,
+                                  "C:x.bmp"s,
+                                  "a\\7x.bmp:s"s,
+                                  "\\7x.bmp"s,
+                                  "/x.bmp"s,
+                                  "a/..\\9/x.bmp"s,
+                                  ".../x.bmp"s,
+                                  "a/\\9"s,
+                                  "..\\3/x.bmp"s,
+                                  "a/x\\2.bmp"s,
+                                  "a/x.bmp\0y"s,
+                                  "a/nul"s,
+                                  "a/Con.bmp"s,
+                                  "aux/x.bmp"s,
+                                  "a/COM1\\9.gif"s,
+                                  "a/lpt\xB9.bmp"s,
+                                  "CONOUT\\4"s,
+                                  "..\\x.bmp"s,
+                                  "a/"s,
+                                  std::string(3000, 'a')})
     EXPECT_EQ(CheckedImagePath(name), std::nullopt) << name;
   EXPECT_EQ(CheckedImagePath("a\\9b\\7..c\\5.bmp"), "a b\\..c#.bmp");
-  for (const char* name : {"null/console.bmp", "a/com10.bmp", "a/x.con", ".a/\xE9.gif"})
+  for (const char* name : {"null/console.bmp", "a/com10.bmp", "a/x.con", ".a/\xE9.gif", "\x95\\/a.bmp"})
     EXPECT_EQ(CheckedImagePath(name), name);
 }
 

@@ -20,6 +20,7 @@ TEST(CodePage, ListsIgnoreCaseByTheLocaleAndNothingElse) {
   const SortedList list({"b", "CAF\xC9", "", "strasse", "a-b"});
   for (const char* text : {"B", "caf\xE9", "", "Strasse"}) EXPECT_TRUE(list.Contains(text)) << text;
   for (const char* text : {"cafe", "stra\xDF\x65", "ab", "b ", "b\x01"}) EXPECT_FALSE(list.Contains(text)) << text;
+  for (const bool allowOnly : {true, false}) EXPECT_FALSE(AccessListTest(list, "stra\337e", allowOnly));
   EXPECT_EQ(LowerCase("CAF\xC9"), "caf\xE9");
 }
 

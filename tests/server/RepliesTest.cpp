@@ -107,4 +107,23 @@ TEST_F(Replies, NothingIsAnsweredBeforeALoginOrAfterARefusedOne) {
   }
 }
 
+TEST_F(Replies, AReplyThatCannotBeWholeEndsTheConversation) {
+  const auto converse = [&](MemoryStream& peer) {
+    const auto admit = [](std::string_view, std::string_view) { return std::make_unique<ConnectionRights>(); };
+    Converse({List.AsHost(), Images}, peer, admit, [] { return false; });
+  };
+  MemoryStream gone{"#\rlineenum#\rhostenum#\r"};
+  gone.AfterSend = [] { return false; };
+  converse(gone);
+  EXPECT_EQ(List.Requests, 0);
+
+  MemoryStream overtaken{"#\rhostenum#\r"};
+  overtaken.AfterSend = [&] {
+    if (overtaken.Sends == 2) List.Replace(SampleNetwork());  // under new handles
+    return true;
+  };
+  EXPECT_THROW(converse(overtaken), std::runtime_error);
+  EXPECT_EQ(overtaken.Sent, "hostenum#printer#192.0.2.10#$");
+}
+
 }  // namespace

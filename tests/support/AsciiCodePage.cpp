@@ -4,4 +4,4 @@
 
 std::string LowerCase(std::string_view text) { return AsciiLowerCase(text); }
 
-int CompareIgnoringCase(std::string_view a, std::string_view b) { return LowerCase(a).compare(LowerCase(b)); }
+int Collate(std::string_view a, std::string_view b) { return LowerCase(a).compare(LowerCase(b)); }

@@ -17,7 +17,7 @@ struct MemoryStream final : Stream {
   bool Send(std::string_view bytes) override {
     Sent += bytes;
     ++Sends;
-    return true;
+    return AfterSend();
   }
 
   size_t Receive(std::span<char> buffer) override {
@@ -34,6 +34,7 @@ struct MemoryStream final : Stream {
   std::deque<std::string> Incoming;
   std::string Sent;
   int Sends = 0;
+  std::function<bool()> AfterSend = [] { return true; };  // gives the send's result
 
  private:
   size_t taken_ = 0;
