@@ -70,9 +70,3 @@ std::string TWinControl::Text() const {
     if (text.size() <= length) return text;
   }
 }
-
-void TWinControl::SetEnabled(bool enabled) {
-  // A disabled control that had the focus would leave the keyboard dead.
-  if (!enabled && GetFocus() == handle_) SendMessageA(GetAncestor(handle_, GA_ROOT), WM_NEXTDLGCTL, 0, 0);
-  EnableWindow(handle_, enabled);
-}

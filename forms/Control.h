@@ -41,7 +41,7 @@ class TWinControl {
   std::string Text() const;
 
   bool Enabled() const { return IsWindowEnabled(handle_); }
-  virtual void SetEnabled(bool enabled);
+  virtual void SetEnabled(bool enabled) { EnableWindow(handle_, enabled); }
   void SetVisible(bool visible) { ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE); }
 
   // Receives every message. It starts as WndProc, and can be exchanged.

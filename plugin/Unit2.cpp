@@ -36,9 +36,6 @@ TForm2::TForm2(const Host& host, TIniFile& settings, const std::string& themesDi
 }
 
 TForm2::~TForm2() {
-  // Destroying an active window activates its parent, by messages to the host's thread,
-  // which may be doing nothing but waiting for this one to end.
-  SetParentWindow(nullptr);
   DestroyHandle();  // now, while the members that handle its last messages exist
 }
 
@@ -102,8 +99,11 @@ LRESULT TForm2::RunService(WPARAM service, LPARAM argument) {
 
 void TForm2::ShutdownPlugin() noexcept {
   StopFlag.Set();
+  // Hiding or destroying an active window activates its parent, by messages to the host's thread,
+  // which may be doing nothing but waiting for this one to end.
+  SetParentWindow(nullptr);
   WatcherThread.Join();
-  if (SettingsLoaded) SaveServerSettings();
+  if (HoldsSettings()) SaveServerSettings();
   Guarded([this] { CheckBox1.SetChecked(false); });
   PageControl1.SetEnabled(false);
   Server.AbortConnections();
@@ -113,10 +113,11 @@ void TForm2::ShutdownPlugin() noexcept {
   SaveClientSettings();
 }
 
-// Each worker ends with a request that only this thread can serve.
+// Each worker ends with a request that only this thread can serve. Should the window have been
+// destroyed along with its parent, no request arrives, and no worker waits for an answer either.
 void TForm2::WaitForWorkers() noexcept {
   const UINT_PTR wakeUp = SetTimer(nullptr, 0, kShutdownWakeMilliseconds, nullptr);
-  while (Server.NowServing() > 0 || SyncActive) {
+  while (Handle() && (Server.NowServing() > 0 || SyncActive)) {
     Guarded([this] {
       if (Server.NowServing() > 0)
         StatusBar1.SetPanel(0, "Wait clients disconnect: " + std::to_string(Server.NowServing()));

@@ -34,6 +34,8 @@ class TForm2 final : public TForm, private SyncOptions {
   LRESULT RunService(WPARAM service, LPARAM argument);
   void FormClose(TCloseAction& action);
   void WaitForWorkers() noexcept;
+  // Controls that were never loaded, or are gone, must not replace the user's settings.
+  bool HoldsSettings() const { return SettingsLoaded && Handle(); }
 
   // pages/ServerPage.cpp
   void SetUpServerPage();
@@ -134,7 +136,6 @@ class TForm2 final : public TForm, private SyncOptions {
 
   const Host Hostlist;
   TIniFile& IniFile;
-  // Until the load is complete the controls hold defaults, which must not replace the user's settings.
   bool SettingsLoaded = false;
   Signal StopFlag;
 

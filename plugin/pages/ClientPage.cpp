@@ -90,7 +90,7 @@ void TForm2::WriteClientSettings() {
 }
 
 void TForm2::SaveClientSettings() {
-  if (SettingsLoaded) WriteClientSettings();
+  if (HoldsSettings()) WriteClientSettings();
   Guarded([this] { CheckBox5.SetChecked(false); });
   Guarded([this] { RemoveSyncMenuEntry(); });
 }
@@ -123,6 +123,8 @@ void TForm2::Timer1Timer() { Button4.Click(); }
 
 void TForm2::Button4Click() {
   if (SyncActive) return;
+  // A disabled button that kept the focus would leave the keyboard dead.
+  if (GetFocus() == Button4.Handle()) SetFocus(PageControl1.Handle());
   Button4.SetEnabled(false);
   SyncActive = true;
   const SyncRun run{{Hostlist, ReceivedImages, *this}, Handle(), StopFlag, History};

@@ -67,7 +67,12 @@ LoginAccount TForm2::EditedAccount() const {
           .ReadVarList = Memo3.Text()};
 }
 
-void TForm2::FormShow() { FillLoginList(kNoLogin); }
+// A login that was selected when the window was closed is still in the editor. Unless it is selected
+// again, Apply would seem to save it and do nothing.
+void TForm2::FormShow() {
+  const std::optional<int> item = ListView1.Selected();
+  FillLoginList(item ? static_cast<int32_t>(ListView1.NumberOf(*item)) : kNoLogin);
+}
 
 // Select
 void TForm2::ListView1Change(int item) {

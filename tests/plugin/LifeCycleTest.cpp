@@ -1,7 +1,6 @@
-#include <cstring>
-
 #include "plugin/Messages.h"
 #include "tests/support/Driving.h"
+#include "tools/standin/Loopback.h"
 #include "tools/standin/Probes.h"
 
 namespace {
@@ -86,6 +85,23 @@ TEST(LifeCycle, AnUnwritableSettingsFileSkipsNothingOfTheShutdown) {
   EXPECT_EQ(station.Stop(), 0);
   EXPECT_TRUE(station.List.Menu().empty());
   EXPECT_EQ(station.Settings.ReadString("Server", "Port"), "");
+}
+
+// Only its own thread can destroy a window, and that is where a timer's function runs.
+void CALLBACK DestroyOnTimer(HWND window, UINT, UINT_PTR, DWORD) { DestroyWindow(window); }
+
+TEST(LifeCycle, ADestroyedWindowCostsNoSettings) {
+  Station station;
+  station.Serve(kFullAccess);
+  station.Start();
+  Peer client(station.Port());
+  client.Ask("me#pw\r\nlistenum#\r\n");
+  const std::string settings = FileContents(station.Directory + "lmclsrv.ini");
+  HWND window = station.Window();
+  ASSERT_NE(SetTimer(window, 99, 0, DestroyOnTimer), 0U);
+  AWAIT(!IsWindow(window));
+  EXPECT_EQ(station.Stop(), 0);
+  EXPECT_EQ(FileContents(station.Directory + "lmclsrv.ini"), settings);
 }
 
 TEST(LifeCycle, TheStandInProgramRunsIt) {

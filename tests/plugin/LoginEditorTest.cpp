@@ -114,6 +114,17 @@ TEST_F(LoginEditor, ReadsAFileThatAnotherBuildWrote) {
   EXPECT_EQ(Host.Settings.ReadString("0", "flags"), "1");
 }
 
+TEST_F(LoginEditor, ApplyStillWorksAfterTheWindowIsOpenedAgain) {
+  Open();
+  Select(0);
+  SendMessageA(Host.Window(), WM_CLOSE, 0, 0);
+  AWAIT(!IsWindowVisible(Host.Window()));
+  OpenSettings(Host);
+  SetText(Host, IDC_EDIT2, "changed");
+  Host.Click(IDC_BUTTON3);
+  EXPECT_TRUE(Admits("me#changed"));
+}
+
 TEST_F(LoginEditor, AnEntryWithoutASectionAdmitsNobody) {
   Host.Settings.WriteString("Server", "LoginList", "0|5||tail");
   Open();
