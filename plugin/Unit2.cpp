@@ -1,11 +1,9 @@
-// TForm2's life: its start, the services for worker threads, and the shutdown.
+// TForm2's life: its construction, the services for worker threads, and the shutdown.
 #include "plugin/Unit2.h"
 
 #include "forms/Application.h"
 #include "platform/Guard.h"
 #include "plugin/Messages.h"
-#include "plugin/accounts/LoginStore.h"
-#include "plugin/pages/ServerKeys.h"
 
 namespace {
 
@@ -37,18 +35,6 @@ TForm2::TForm2(const Host& host, TIniFile& settings, const std::string& themesDi
 
 TForm2::~TForm2() {
   DestroyHandle();  // now, while the members that handle its last messages exist
-}
-
-void TForm2::LoadServerSettings() {
-  CSpinEdit1.SetValue(IniFile.ReadInteger(kServerSection, kPortKey, kDefaultPort));
-  CSpinEdit3.SetValue(IniFile.ReadInteger(kServerSection, kPerHostLimitKey, kDefaultPerHostLimit));
-  const bool active = IniFile.ReadInteger(kServerSection, kActiveKey, 0) != 0;
-  // Without a watcher the cache still catches up, by its age.
-  Guarded([this] { WatcherThread = Thread([this] { ThemesWatchThread(OfferedImages, StopFlag); }); });
-  LoadLoginRecords();
-  CheckBox1.SetChecked(active);
-  LoadClientSettings();
-  SettingsLoaded = true;
 }
 
 void TForm2::ShowSettings() {

@@ -1,12 +1,17 @@
-// The listener's controls and status bar, on the page "Server sharing settings".
+// The listener's controls, status bar and settings, on the page "Server sharing settings".
 #include "platform/Guard.h"
 #include "plugin/Unit2.h"
 #include "plugin/accounts/LoginStore.h"
-#include "plugin/pages/ServerKeys.h"
 
 namespace {
+
+constexpr char kPortKey[] = "Port";
+constexpr char kPerHostLimitKey[] = "PerHostLimit";
+constexpr char kActiveKey[] = "Active";
+constexpr int32_t kDefaultPerHostLimit = 16;
 constexpr char kNotRunning[] = "Server not running";
-}
+
+}  // namespace
 
 void TForm2::SetUpServerPage() {
   CSpinEdit1.SetValue(kDefaultPort);
@@ -15,6 +20,18 @@ void TForm2::SetUpServerPage() {
   CheckBox1.OnClick.Bind([this] { CheckBox1Click(); });
   CSpinEdit1.OnChange.Bind([this] { CSpinEdit1Change(); });
   Timer2.OnTimer.Bind([this] { Timer2Timer(); });
+}
+
+void TForm2::LoadServerSettings() {
+  CSpinEdit1.SetValue(IniFile.ReadInteger(kServerSection, kPortKey, kDefaultPort));
+  CSpinEdit3.SetValue(IniFile.ReadInteger(kServerSection, kPerHostLimitKey, kDefaultPerHostLimit));
+  const bool active = IniFile.ReadInteger(kServerSection, kActiveKey, 0) != 0;
+  // Without a watcher the cache still catches up, by its age.
+  Guarded([this] { WatcherThread = Thread([this] { ThemesWatchThread(OfferedImages, StopFlag); }); });
+  LoadLoginRecords();
+  CheckBox1.SetChecked(active);
+  LoadClientSettings();
+  SettingsLoaded = true;
 }
 
 // A failed write is not shown: a message box would hold up the host's own shutdown.

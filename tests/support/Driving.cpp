@@ -2,12 +2,9 @@
 
 #include "platform/Files.h"
 #include "tools/standin/Probes.h"
+#include "tools/standin/Require.h"
 
 namespace {
-
-void Require(bool met, const char* what) {
-  if (!met) throw std::runtime_error(what);
-}
 
 uintptr_t StartNoThread() { return 0; }
 

@@ -8,6 +8,7 @@
 #include "tools/bench/Floor.h"
 #include "tools/bench/HeapMeter.h"
 #include "tools/bench/Workload.h"
+#include "tools/standin/Require.h"
 
 namespace {
 
@@ -23,10 +24,6 @@ void Report(const char* what, double figure, double limit) {
   allMet &= figure <= limit;
   std::printf("%-6s %-62s %9.2f  (at most %g)\n", figure <= limit ? "met" : "MISSED", what, figure, limit);
   std::fflush(stdout);
-}
-
-void Require(bool met, const char* failure) {
-  if (!met) throw std::runtime_error(failure);
 }
 
 template <class Work>

@@ -29,13 +29,12 @@ void** FindImport(HMODULE module, const char* name) {
 
 }  // namespace
 
-void* RedirectImport(HMODULE module, const char* name, void* replacement) {
+void RedirectImport(HMODULE module, const char* name, void* replacement) {
   void** slot = FindImport(module, name);
   DWORD protection = 0;
   VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &protection);
-  void* previous = std::exchange(*slot, replacement);
+  *slot = replacement;
   VirtualProtect(slot, sizeof(void*), protection, &protection);
-  return previous;
 }
 
 size_t CountThreads() {
