@@ -11,6 +11,7 @@ class Leftovers {
     if (left_.insert(handle).second) inHostOrder_.push_back(handle);
   }
   void Remove(uint32_t handle) { left_.erase(handle); }
+  bool Contains(uint32_t handle) const { return left_.contains(handle); }
 
   template <class Action>
   void ForEach(Action action) const {

@@ -1,6 +1,7 @@
 #include "plugin/client/MapObjects.h"
 
 #include <deque>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "plugin/client/Leftovers.h"
@@ -33,9 +34,11 @@ class KeptObjects {
 // Writes a new list of lines over the host's.
 class LineRewriter {
  public:
-  explicit LineRewriter(const Host& host) : host_(host), oldCount_(host.LineCount()) {}
+  LineRewriter(const Host& host, int32_t oldCount) : host_(host), oldCount_(oldCount) {}
 
   void Write(LineRecord& line) {
+    // A line written beyond the end of a list that has shrunk would be lost.
+    if (written_ < oldCount_) oldCount_ = std::min(oldCount_, host_.LineCount());
     if (written_ < oldCount_)
       host_.ReplaceLine(written_, line);
     else
@@ -58,15 +61,20 @@ class LineRewriter {
 void ApplyLines(const Host& host, const SyncedSublists& synced, std::string_view body) {
   std::deque<LineRecord> keptLines;
   KeptObjects kept;
+  int32_t fetched = 0;
   for (int32_t position = host.LineCount(); position > 0;) {
-    const LineRecord line = host.Line(--position);
-    if (synced.Contains(TextOf(line.SublistName))) continue;
-    keptLines.push_back(line);
-    kept.Add(line);
+    const std::optional<LineRecord> line = host.Line(--position);
+    if (!line) continue;
+    ++fetched;
+    if (synced.Contains(TextOf(line->SublistName))) continue;
+    keptLines.push_back(*line);
+    kept.Add(*line);
   }
+  // One was fetched twice or not at all, and writing them back would double or lose it.
+  if (fetched != host.LineCount()) throw std::runtime_error("The map lines changed while they were read");
 
   // The kept lines exist nowhere else, so they are all back in place before anything can fail.
-  LineRewriter lines(host);
+  LineRewriter lines(host, fetched);
   for (LineRecord& line : keptLines) lines.Write(line);
   for (RecordReader record(body); record.Next();) {
     LineRecord line = ReadLine(record);

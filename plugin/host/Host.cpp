@@ -1,5 +1,7 @@
 #include "plugin/host/Host.h"
 
+#include <cstring>
+
 Walk<SublistRecord> Host::Sublists() const { return {*this, HL_SUBLIST_ENUM}; }
 Walk<AreaRecord> Host::Areas() const { return {*this, HL_AREA_ENUM}; }
 Walk<HostRecord> Host::Hosts() const { return {*this, HL_HOST_ENUM}; }
@@ -17,10 +19,14 @@ int32_t Host::LineCount() const {
   return RequestWith(HostListRequest, HL_LINE_GET, &query);
 }
 
-LineRecord Host::Line(int32_t index) const {
-  LineRecord line{};
-  line.Index = index;
+std::optional<LineRecord> Host::Line(int32_t index) const {
+  // A real line may be blank. This mark tells it from a record that the host left unfilled.
+  LineRecord unfilled{};
+  unfilled.Index = index;
+  unfilled.SublistName[0] = '\1';
+  LineRecord line = unfilled;
   RequestWith(HostListRequest, HL_LINE_GET, &line);
+  if (std::memcmp(&line, &unfilled, sizeof line) == 0) return std::nullopt;
   return line;
 }
 

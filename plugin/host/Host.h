@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
 #include "plugin/host/HostApi.h"
 #include "plugin/host/Records.h"
@@ -35,7 +36,8 @@ class Host {
   void SaveSublist(SublistRecord& sublist) const { RequestWith(HostListRequest, HL_SUBLIST_SAVE, &sublist); }
 
   int32_t LineCount() const;
-  LineRecord Line(int32_t index) const;
+  // Nothing when the list no longer reaches that far.
+  std::optional<LineRecord> Line(int32_t index) const;
   void ReplaceLine(int32_t index, LineRecord& line) const;
   void AppendLine(LineRecord& line) const { ReplaceLine(-1, line); }
   void DeleteLine(int32_t index) const { Request(HostListRequest, HL_LINE_DELETE, static_cast<uint32_t>(index)); }

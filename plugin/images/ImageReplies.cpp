@@ -23,34 +23,30 @@ std::string NameAndStamp(const std::string& name, std::string_view stamp) {
   return (name + kFieldEnd).append(stamp) + kFieldEnd;
 }
 
-void SendList(const Offer& offer, Stream& peer) {
-  peer.Send(Header(kImageEnum));
-  for (const auto& [name, image] : offer) peer.Send(NameAndStamp(name, image.Stamp));
+bool SendList(const Offer& offer, Stream& peer) {
+  bool sent = peer.Send(Header(kImageEnum));
+  for (const auto& [name, image] : offer) sent = sent && peer.Send(NameAndStamp(name, image.Stamp));
+  return sent;
 }
 
-void SendData(ImageSource& images, const Offer& offer, std::string_view arguments, Stream& peer) {
+bool SendData(ImageSource& images, const Offer& offer, std::string_view arguments, Stream& peer) {
   SortedList requested;
   for (const std::string_view name : ClosedTokens(arguments, kFieldEnd)) requested.AddUnique(name);
-  peer.Send(Header(kImageData));
+  bool sent = peer.Send(Header(kImageData));
   for (const std::string& name : requested) {
     const auto image = offer.find(name);
-    if (image == offer.end()) continue;
+    if (!sent || image == offer.end()) continue;
     // The path comes from our own key, never from the bytes of the request.
     images.Read(image->second.Key, [&](std::string_view stamp, std::string_view bytes) {
-      peer.Send(NameAndStamp(name, stamp));
-      peer.Send(bytes);
-      peer.Send({&kFieldEnd, 1});
+      sent = peer.Send(NameAndStamp(name, stamp)) && peer.Send(bytes) && peer.Send({&kFieldEnd, 1});
     });
   }
+  return sent;
 }
 
 }  // namespace
 
 void SendImageFiles(ImageSource& images, Stream& peer, std::string_view arguments, bool withData) {
   const Offer offer = MakeOffer(images);
-  if (withData)
-    SendData(images, offer, arguments, peer);
-  else
-    SendList(offer, peer);
-  peer.Send({&kRecordEnd, 1});
+  if (withData ? SendData(images, offer, arguments, peer) : SendList(offer, peer)) peer.Send({&kRecordEnd, 1});
 }

@@ -11,35 +11,42 @@
 namespace {
 
 // A client deletes whatever a reply lacks, so a list that is not whole must not pass for a reply.
+// `visit` gives false when a send has failed: nobody will get the rest.
 template <class Record, class Visit>
 void WalkWhole(Walk<Record> walk, Visit visit) {
-  for (const Record& record : walk) visit(record);
+  for (const Record& record : walk)
+    if (!visit(record)) return;
   if (walk.BrokeOff()) throw std::runtime_error("The hostlist changed during a reply");
 }
 
 void SendSublists(const Host& host, const ConnectionRights& rights, Stream& peer) {
   RecordWriter out;
-  peer.Send(Header(kListEnum));
+  if (!peer.Send(Header(kListEnum))) return;
   WalkWhole(host.Sublists(), [&](const SublistRecord& sublist) {
-    if (rights.MaySeeSublist(TextOf(sublist.Name))) peer.Send(FormatSublist(out, sublist));
+    return !rights.MaySeeSublist(TextOf(sublist.Name)) || peer.Send(FormatSublist(out, sublist));
   });
 }
 
 void SendLines(const Host& host, const ConnectionRights& rights, Stream& peer) {
   RecordWriter out;
   int32_t position = host.LineCount();
-  peer.Send(Header(kLineEnum));
+  if (!peer.Send(Header(kLineEnum))) return;
+  int32_t fetched = 0;
   while (position > 0) {
-    const LineRecord line = host.Line(--position);
-    if (rights.MaySeeSublist(TextOf(line.SublistName))) peer.Send(FormatLine(out, position, line));
+    const std::optional<LineRecord> line = host.Line(--position);
+    if (!line) continue;
+    ++fetched;
+    if (rights.MaySeeSublist(TextOf(line->SublistName)) && !peer.Send(FormatLine(out, position, *line))) return;
   }
+  // A deletion moves the later lines down, so that one may have gone out twice.
+  if (fetched > host.LineCount()) throw std::runtime_error("The map lines changed during a reply");
 }
 
 void SendAreas(const Host& host, const ConnectionRights& rights, Stream& peer) {
   RecordWriter out;
-  peer.Send(Header(kAreaEnum));
+  if (!peer.Send(Header(kAreaEnum))) return;
   WalkWhole(host.Areas(), [&](const AreaRecord& area) {
-    if (rights.MaySeeSublist(TextOf(area.SublistName))) peer.Send(FormatArea(out, area));
+    return !rights.MaySeeSublist(TextOf(area.SublistName)) || peer.Send(FormatArea(out, area));
   });
 }
 
@@ -56,18 +63,18 @@ std::vector<std::string> WantedVariables(const ConnectionRights& rights, std::st
 }
 
 void SendHosts(const Host& host, const ConnectionRights& rights, std::string_view arguments, Stream& peer) {
-  peer.Send(Header(kHostEnum));
+  if (!peer.Send(Header(kHostEnum))) return;
   const std::vector<std::string> wanted = WantedVariables(rights, arguments);
   VariableBuffer buffer;
   RecordWriter out;
   std::string sublist;
   WalkWhole(host.Hosts(), [&](const HostRecord& record) {
     sublist = GetHostVariable(host, record.Handle, kSublistVariable, buffer);
-    if (!rights.MaySeeSublist(sublist)) return;
+    if (!rights.MaySeeSublist(sublist)) return true;
     StartHost(out, record);
     for (const std::string& name : wanted)
       out.Variable(name, name == kSublistVariable ? sublist : GetHostVariable(host, record.Handle, name, buffer));
-    peer.Send(out.Finish());
+    return peer.Send(out.Finish());
   });
 }
 

@@ -2,11 +2,14 @@
 
 #include <numeric>
 
+#include "platform/Guard.h"
 #include "plugin/client/MapObjects.h"
 #include "tests/support/Fakes.h"
 #include "tools/standin/Sample.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 TEST(ServerEntry, ParsesEveryForm) {
   const struct {
@@ -122,6 +125,26 @@ TEST_F(Exchange, HostsAreMatchedByNameThenByAddress) {
   EXPECT_EQ(List.HostRefreshes, 4);
 }
 
+TEST_F(Exchange, TwoHostsOfAReplyNeverBecomeOneThroughAnAddress) {
+  Options.ApplySettings = false;
+  const std::pair<const char*, const char*> cases[] = {
+      {"web#1#map=lan#$mail#1#map=lan#$", "host web at 1, map=lan\nhost mail at 1, map=lan\n"},
+      {"web#1#$1#1#$", "host web at 1\nhost 1 at 1\n"},
+      {"1#1#$web#1#$", "host 1 at 1\nhost web at 1\n"},
+      {"srv#1#$web#srv#$", "host srv at 1\nhost web at srv\n"},
+      {"web#1#$web#2#$", "host web at 2\n"},
+      {"web#1#$#1#$", "host  at 1\n"},
+  };
+  for (const auto& [records, held] : cases) {
+    List.Replace({.Hosts = {{"renamed", "1"}}});
+    for (const bool deleteHosts : {false, false, true, true}) {
+      Options.DeleteHosts = deleteHosts;
+      ASSERT_TRUE(Run({kLan, "hostenum#"s + records + "\r\n"}));
+      EXPECT_EQ(Held(), held) << records;
+    }
+  }
+}
+
 TEST_F(Exchange, DeletesOnlyUnsentHostsOfSynchronisedSublists) {
   Options.ApplySettings = false;
   List.Replace({.Hosts = {{"gone", "1", {{"map", "LAN"}}},
@@ -192,6 +215,30 @@ TEST_F(Exchange, AnAreaThatTheHostReportsBackSurvives) {
   synced.Add("lan");
   ApplyAreas({MergeAreas, 1000}, synced, AreaText("lan", "first"));
   EXPECT_EQ(Held(), "area first in lan\n");
+}
+
+// A host whose user deletes the first line just before a certain request.
+int requestsUntilDeletion = 0;
+int32_t LM_CALL DeleteALine(uint32_t thread, uint32_t code, uint32_t action, uintptr_t lparam) {
+  if (--requestsUntilDeletion == 0) Hostlist::Callback(thread, HostListRequest, HL_LINE_DELETE, 0);
+  return Hostlist::Callback(thread, code, action, lparam);
+}
+
+TEST_F(Exchange, ALineDeletedMeanwhileNeitherMakesNorCostsAnother) {
+  List.ServeThread(1000);
+  SyncedSublists synced;
+  synced.Add("lan");
+  const std::pair<int, const char*> cases[] = {
+      {2, "line b in wan\nline  in \nline new in lan\n"},                 // after the count
+      {3, "line  in \nline b in wan\n"},                                  // after a fetch: nothing is written
+      {6, "line b in wan\nline  in \nline a in wan\nline new in lan\n"},  // before the writing
+  };
+  for (const auto& [request, held] : cases) {
+    List.Replace({.Lines = {MakeLine("wan", "a"), MakeLine("", ""), MakeLine("wan", "b")}});
+    requestsUntilDeletion = request;
+    Guarded([&] { ApplyLines({DeleteALine, 1000}, synced, LineText("lan", "new")); });
+    EXPECT_EQ(Held(), held) << request;
+  }
 }
 
 }  // namespace

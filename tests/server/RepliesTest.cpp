@@ -126,4 +126,37 @@ TEST_F(Replies, AReplyThatCannotBeWholeEndsTheConversation) {
   EXPECT_EQ(overtaken.Sent, "hostenum#printer#192.0.2.10#$");
 }
 
+TEST_F(Replies, ALineDeletedMeanwhileMakesNoOtherGoOut) {
+  const auto deleteAfterSend = [&](MemoryStream& peer, int send) {
+    List.Replace({.Lines = {MakeLine("lan", "a"), MakeLine("", ""), MakeLine("lan", "b")}});
+    peer.AfterSend = [&] {
+      if (peer.Sends == send) List.AsHost().DeleteLine(0);
+      return true;
+    };
+    HandleRequest({List.AsHost(), Images}, Rights, "lineenum#", peer);
+  };
+  MemoryStream early, late;
+  deleteAfterSend(early, 1);
+  EXPECT_EQ(early.Sent, ReplyTo("lineenum#"));
+  EXPECT_EQ(early.Sends, 3);
+  EXPECT_THROW(deleteAfterSend(late, 2), std::runtime_error);  // "b" went out twice
+}
+
+TEST_F(Replies, AReplyEndsAtItsFirstFailedSend) {
+  Images.Contents = {{"a", "1"}, {"b", "2"}};
+  for (const char* request : {"listenum#", "lineenum#", "areaenum#", "hostenum#a#b#", "vimgenum#", "vimgdata#a#b#"}) {
+    for (const int failing : {1, 2}) {
+      MemoryStream peer;
+      int requestsAtFailure = 0;
+      peer.AfterSend = [&] {
+        if (peer.Sends == failing) requestsAtFailure = List.Requests;
+        return peer.Sends < failing;
+      };
+      HandleRequest({List.AsHost(), Images}, Rights, request, peer);
+      EXPECT_EQ(peer.Sends, failing) << request;
+      EXPECT_EQ(List.Requests, requestsAtFailure) << request;
+    }
+  }
+}
+
 }  // namespace

@@ -74,6 +74,7 @@ void Floor::ServeHostlist(Peer& client) const {
   });
   answer(lines_, [&](const auto& sendRecord) {
     for (int32_t position = host.LineCount(); position > 0; sendRecord()) host.Line(--position);
+    host.LineCount();
   });
   answer(areas_, [&](const auto& sendRecord) {
     for ([[maybe_unused]] const AreaRecord& area : host.Areas()) sendRecord();
