@@ -87,14 +87,12 @@ std::optional<EntryHead> AwaitHead(HeldBytes& held) {
 }
 
 bool ReadEntries(HeldBytes& held, const std::function<void(const ImageEntry&)>& take) {
-  bool discarding = false;
   // No entry is shorter than the end mark.
   while (held.Await(kEndMark.size())) {
     if (held.View().starts_with(kEndMark)) return held.View() == kEndMark;
     const std::optional<EntryHead> head = AwaitHead(held);
     if (!head) return false;
-    discarding |= head->EntryLength() >= kImageEntryLimit;
-    if (!discarding) {
+    if (head->EntryLength() < kImageEntryLimit) {
       if (!held.Await(static_cast<size_t>(head->EntryLength()))) return false;
       const std::string_view entry = held.View();
       take({entry.substr(0, head->NameEnd), StampOf(entry, head->NameEnd, head->StampEnd),

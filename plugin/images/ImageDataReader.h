@@ -17,7 +17,7 @@ struct ImageEntry {
   std::string_view Data;
 };
 
-// Hands on each entry as soon as it is complete. From an entry over the limit on, the reply is
+// Hands on each entry as soon as it is complete. An entry over the limit is
 // read and discarded. False when the connection ended or the framing was lost: what follows
 // on the connection can then not be taken for the next reply.
 bool ReadImageData(Stream& peer, const std::function<void(const ImageEntry&)>& take);

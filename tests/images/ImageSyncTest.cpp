@@ -85,13 +85,13 @@ TEST_F(ImageSync, LosesTheFramingButKeepsWhatWasComplete) {
   EXPECT_FALSE(Run({"Too many connections!\r\n"}));
 }
 
-TEST_F(ImageSync, AnEntryAtTheLimitStopsTheWritingButNotTheExchange) {
+TEST_F(ImageSync, AnEntryAtTheLimitCostsOnlyItself) {
   const size_t overhead = "b#10485000_1-2##"s.size();
   const std::string largest(10485344 - overhead, '$');
   EXPECT_TRUE(Run({"vimgdata#" + Entry("b", largest) + Entry("c", "3") + "$\r\n"}));
   EXPECT_TRUE(Images.Contents == (Files{{"b", largest}, {"c", "3"}}));
   EXPECT_TRUE(Run({"vimgdata#" + Entry("a", "1") + Entry("b", largest + '#') + Entry("c", "3") + "$\r\n"}));
-  EXPECT_TRUE(Images.Contents == (Files{{"a", "1"}}));
+  EXPECT_TRUE(Images.Contents == (Files{{"a", "1"}, {"c", "3"}}));
 }
 
 }  // namespace
