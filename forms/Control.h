@@ -42,6 +42,7 @@ class TWinControl {
 
   bool Enabled() const { return IsWindowEnabled(handle_); }
   virtual void SetEnabled(bool enabled) { EnableWindow(handle_, enabled); }
+  bool Visible() const { return (GetWindowLongA(handle_, GWL_STYLE) & WS_VISIBLE) != 0; }
   void SetVisible(bool visible) { ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE); }
 
   // Receives every message. It starts as WndProc, and can be exchanged.

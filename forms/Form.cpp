@@ -72,6 +72,12 @@ void TForm::Show() {
   SetForegroundWindow(Handle());
 }
 
+void TForm::MoveFocus(bool backwards) {
+  // Windows hides focus rectangles until it is told that the keyboard is in use.
+  Send(WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS));
+  PostMessageA(Handle(), WM_NEXTDLGCTL, backwards ? 1 : 0, 0);
+}
+
 void TForm::WndProc(TMessage& message) {
   if (message.Msg == WM_CLOSE) {
     TCloseAction action = TCloseAction::Hide;

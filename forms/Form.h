@@ -40,6 +40,8 @@ class TForm : public TContainer {
   void SetParentWindow(HWND parent);
   // Shows the form and brings it to the front.
   void Show();
+  // What Tab and Shift+Tab do.
+  void MoveFocus(bool backwards);
 
   TEvent<> OnShow;
   TEvent<TCloseAction&> OnClose;

@@ -34,6 +34,7 @@ TCSpinEdit::TCSpinEdit(TWinControl& owner, int id) : TCustomEdit(owner, id) {
 int32_t TCSpinEdit::Value() {
   if (const std::optional<int32_t> value = ParseInteger(Text())) return *value;
   SetText(std::to_string(MinValue));
+  if (GetFocus() == Handle()) Send(EM_SETSEL, 0, -1);  // the user is retyping: the next key replaces it
   return MinValue;
 }
 

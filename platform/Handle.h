@@ -34,3 +34,4 @@ using ViewHandle = Owned<void*, UnmapViewOfFile>;
 using SocketHandle = Owned<SOCKET, closesocket>;
 using FontHandle = Owned<HFONT, DeleteObject>;
 using IconHandle = Owned<HICON, DestroyIcon>;
+using HookHandle = Owned<HHOOK, UnhookWindowsHookEx>;

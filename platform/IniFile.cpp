@@ -2,11 +2,26 @@
 
 #include <stdexcept>
 
+#include "platform/Handle.h"
 #include "platform/Text.h"
-#include "platform/Win32.h"
+
+namespace {
+
+// Windows answers from a file that it cannot open as from an empty one. While this handle
+// is held, nobody can take the file for themselves. A missing file gives none.
+KernelHandle HoldReadable(const std::string& path) {
+  KernelHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr));
+  if (!file && GetLastError() != ERROR_FILE_NOT_FOUND && GetLastError() != ERROR_PATH_NOT_FOUND)
+    throw std::runtime_error("Unable to read " + path);
+  return file;
+}
+
+}  // namespace
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& fallback) const {
+  const KernelHandle file = HoldReadable(path_);
   // Windows does not tell a value's length: one that filled the buffer may have been cut.
   for (DWORD size = 2048;; size *= 2) {
     std::string value(size, '\0');
@@ -21,6 +36,7 @@ int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key
 }
 
 bool TIniFile::SectionExists(const std::string& section) const {
+  const KernelHandle file = HoldReadable(path_);
   char keys[64];
   return GetPrivateProfileStringA(section.c_str(), nullptr, "", keys, sizeof keys, path_.c_str()) > 0;
 }

@@ -11,6 +11,7 @@ class TIniFile {
 
   explicit TIniFile(std::string path) : path_(std::move(path)) {}
 
+  // These throw "Unable to read <path>". A missing file or key is no error.
   std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback = {}) const;
   int32_t ReadInteger(const std::string& section, const std::string& key, int32_t fallback) const;
   // A section without keys counts as missing.

@@ -14,6 +14,7 @@ class Thread {
   // Throws when the thread cannot be started. An exception in `body` ends only this thread.
   explicit Thread(std::function<void()> body);
 
+  bool Started() const { return static_cast<bool>(handle_); }
   void Join() { handle_ = {}; }
 
  private:

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "forms/Application.h"
+#include "forms/QuitKeeper.h"
 #include "platform/Files.h"
 #include "platform/Guard.h"
 #include "plugin/MenuEntry.h"
@@ -31,21 +32,22 @@ void RunMessageLoop(TForm2& window) {
     if (HandleHostMessage(message.message, window)) continue;
     TranslateMessage(&message);
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB)
-      PostMessageA(window.Handle(), WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
+      window.MoveFocus(GetKeyState(VK_SHIFT) < 0);
     else
       DispatchMessageA(&message);
   }
 }
 
 void RunPlugin(const PluginEntryRecord& entry) {
+  const QuitKeeper quitKeeper;
   const std::string baseDirectory = ExtractFilePath(entry.BasePath);
   TIniFile settings(baseDirectory + "lmclsrv.ini");
   const Host host(entry.HostCallback, GetCurrentThreadId());
   const auto window = std::make_unique<TForm2>(host, settings, baseDirectory + "Themes\\");
   window->SetParentWindow(static_cast<HWND>(entry.ParentWindow));
+  Guarded([&] { window->LoadServerSettings(); });  // a failure is shown when the window is opened
   // However far the start got, its threads must be stopped.
   Guarded([&] {
-    window->LoadServerSettings();
     MenuButtonRecord settingsEntry = MakeMenuEntry("Client-Server settings", WM_PLUGIN_SHOWSETTINGS, window->Icon());
     host.AddMenuEntry(settingsEntry);
     RunMessageLoop(*window);

@@ -44,6 +44,9 @@ void TForm2::ShowSettings() {
   }
   ShowWindowAsync(Handle(), SW_SHOW);
   Show();
+  // What could not be read is tried again. The error comes only now, so that it does not hold up the window.
+  if (!SettingsLoaded) LoadServerSettings();
+  if (ListView1.Count() == 0) FormShow();
 }
 
 void TForm2::FormClose(TCloseAction& action) {

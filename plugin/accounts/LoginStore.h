@@ -1,4 +1,4 @@
-// The login accounts in the settings file. A failed write throws, and leaves the writes before it.
+// The login accounts in the settings file. A failed read or write throws, and leaves the writes before it.
 #pragma once
 
 #include <vector>

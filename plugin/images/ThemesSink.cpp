@@ -18,7 +18,9 @@ void ThemesSink::Store(const std::string& path, const ImageEntry& image) {
   const std::string file = directory_ + path;
   // The settings file also holds the logins, so nothing else of a server's goes into it.
   const bool keepsStamps = IsPlainKey(image.Name) && IsFileStamp(image.Stamp);
-  if (keepsStamps && IsUpToDate(file, image)) return;
+  bool upToDate = false;  // also when the stamps cannot be read
+  Guarded([&] { upToDate = keepsStamps && IsUpToDate(file, image); });
+  if (upToDate) return;
   ForceDirectories(file);
   const std::optional<FileFacts> written = WriteWholeFile(file, image.Data);
   if (!written || !keepsStamps) return;

@@ -55,6 +55,7 @@ void TForm2::SetUpClientPage() {
   CSpinEdit2.MaxValue = kLargestNumber;
   CSpinEdit4.MinValue = 1;
   CSpinEdit4.MaxValue = kLargestNumber;
+  for (const ClientNumber& number : kClientNumbers) (this->*number.Field).SetValue(number.Default);
   CheckBox5.OnClick.Bind([this] { CheckBox5Click(); });
   CSpinEdit2.OnChange.Bind([this] { CheckBox5Click(); });
   CheckBox6.OnClick.Bind([this] { CheckBox6Click(); });

@@ -1,5 +1,6 @@
 // The list of logins and their editor. Both are filled from the settings file, never from memory.
 #include "platform/CodePage.h"
+#include "platform/Guard.h"
 #include "plugin/Unit2.h"
 #include "plugin/accounts/EncipheredValues.h"
 #include "plugin/accounts/LoginStore.h"
@@ -12,7 +13,7 @@ void TForm2::SetUpLoginEditor() {
   for (TEdit* field : std::initializer_list<TEdit*>{&Edit1, &Edit2, &Memo1, &Memo2, &Memo3})
     field->SetMaxLength(kMaxEncipheredTextLength);
   ShowAccount({});
-  OnShow.Bind([this] { FormShow(); });
+  OnShow.Bind([this] { Guarded([this] { FormShow(); }); });  // ShowSettings reports a failure
   ListView1.OnChange.Bind([this](int item) { ListView1Change(item); });
   Button1.OnClick.Bind([this] { Button1Click(); });
   Button2.OnClick.Bind([this] { Button2Click(); });
@@ -88,7 +89,8 @@ void TForm2::Button1Click() { LoginsChanged(static_cast<int32_t>(AddLogin(IniFil
 // Apply
 void TForm2::Button3Click() {
   const std::optional<int> item = ListView1.Selected();
-  if (!item) return;
+  // The editor stays hidden when the login could not be read, and still holds another.
+  if (!item || !Panel1.Visible()) return;
   const uint32_t number = ListView1.NumberOf(*item);
   Memo2.SetText(LowerCase(Memo2.Text()));
   WriteLogin(IniFile, number, EditedAccount());

@@ -27,7 +27,8 @@ void TForm2::LoadServerSettings() {
   CSpinEdit3.SetValue(IniFile.ReadInteger(kServerSection, kPerHostLimitKey, kDefaultPerHostLimit));
   const bool active = IniFile.ReadInteger(kServerSection, kActiveKey, 0) != 0;
   // Without a watcher the cache still catches up, by its age.
-  Guarded([this] { WatcherThread = Thread([this] { ThemesWatchThread(OfferedImages, StopFlag); }); });
+  if (!WatcherThread.Started())
+    Guarded([this] { WatcherThread = Thread([this] { ThemesWatchThread(OfferedImages, StopFlag); }); });
   LoadLoginRecords();
   CheckBox1.SetChecked(active);
   LoadClientSettings();

@@ -25,6 +25,7 @@ TEST(CheckLogin, NeedsTheFirstAccountsNamePasswordAndAddress) {
       {"only", "pw", 1, true},    {"only", "pw", 2, false},   {"only", "pw", 3, false},  {"Only", "pw", 1, false},
       {"only", "PW", 1, false},   {"only", "p", 1, false},    {"only", "", 1, false},    {"except", "p#w", 1, false},
       {"except", "p#w", 2, true}, {"nobody", "pw", 1, false}, {"unknown", "", 1, false}, {"", "", 1, true},
+      {"only", "pwx", 1, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(CheckLogin(logins, {c.LastByte << 24 | 10, c.Login, c.Password}) != nullptr, c.Admitted)

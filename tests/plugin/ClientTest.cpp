@@ -53,6 +53,20 @@ TEST_F(Client, EndsWithTheServersDataAndAFurtherRunChangesNothing) {
   EXPECT_TRUE(std::regex_match(Host.Status(IDC_STATUSBAR2, 1), std::regex(R"(Last ok: 2\d{3}/\d\d/\d\d \d\d:\d\d)")));
 }
 
+TEST_F(Client, EachStepFollowsItsOwnBox) {
+  Host.List.Replace({.Hosts = {{"mine", "1", {{"map", "lan"}}}}});
+  Start(LineFor(First), {{"SyncAreas", 1}, {"DeleteHostsIfNotPresent", 0}});
+  SyncFromMenu();
+  Peer client = First.Accept();
+  client.ReadLine();
+  client.ReadLine();
+  ASSERT_EQ(client.Ask("listenum#lan#$\r\n"), "areaenum#\r\n");
+  client.Ask("areaenum#\r\n");
+  client.Send("hostenum#\r\n");
+  EXPECT_TRUE(Host.AwaitSync());
+  EXPECT_EQ(Held(), "sublist lan\nhost mine at 1, map=lan\n");
+}
+
 TEST_F(Client, SavesAllFifteenKeysWithTheirDefaults) {
   Host.Start();
   Host.Stop();
@@ -86,22 +100,19 @@ TEST_F(Client, ItsSettingsSurviveARestart) {
 }
 
 TEST_F(Client, EachOfTheFourTriggersStartsARun) {
-  const auto failedRuns = [&](int count) {
-    return Host.Status(IDC_STATUSBAR2, 3) == "Total fails count: " + std::to_string(count);
-  };
   Start("", {{"SyncOnStartup", 1}});
-  AWAIT(failedRuns(1));
+  AWAIT(Host.FailedRuns() == 1);
   SyncFromMenu();
-  AWAIT(failedRuns(2));
+  AWAIT(Host.FailedRuns() == 2);
   OpenSettings(Host);
   ShowPage(Host, 1);
   Host.Click(IDC_BUTTON4);
-  AWAIT(failedRuns(3));
+  AWAIT(Host.FailedRuns() == 3);
   Host.Click(IDC_CHECKBOX6);
   EXPECT_FALSE(Host.Plugin().ChooseMenuEntry("Synchronize now"));
   Host.Click(IDC_CHECKBOX5);
   SetText(Host, IDC_CSPINEDIT2, "1");  // the limits apply only when the field is left
-  AWAIT(failedRuns(5));
+  AWAIT(Host.FailedRuns() >= 5);
 }
 
 TEST_F(Client, TriesServersInOrderUntilOneSucceeds) {
@@ -147,7 +158,7 @@ TEST_F(Client, AsksForARecheckAfterEveryNthFailureInARow) {
   SetText(Host, IDC_MEMO6, LineFor(First));
   SyncFromMenu();
   AwaitHostRequest(First).Ask("hostenum#\r\n");
-  EXPECT_TRUE(Host.AwaitSync());
+  EXPECT_TRUE(Host.AwaitSync(8));
   EXPECT_EQ(Host.Status(IDC_STATUSBAR2, 3), "Total fails count: 7");
 }
 

@@ -91,6 +91,10 @@ TEST_F(Images, WhatCouldNotBeWrittenOrNotedIsWrittenAgain) {
     EXPECT_EQ(FilesWrittenByARun(), 2);
   }
   EXPECT_EQ(FilesWrittenByARun(), 2);
+  {
+    const KernelHandle lock = SeizeSettings(Client);
+    EXPECT_EQ(FilesWrittenByARun(), 2);
+  }
   EXPECT_EQ(Client.Images(), Server.Images());
 }
 

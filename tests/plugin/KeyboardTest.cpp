@@ -1,3 +1,4 @@
+#include "plugin/Messages.h"
 #include "tests/support/Driving.h"
 
 namespace {
@@ -53,6 +54,26 @@ TEST_F(Keyboard, ArrowsAndEnterWorkTheControls) {
   Focus(Host, IDC_MEMO1);
   for (const char key : std::string{'A', VK_ESCAPE, VK_RETURN, 'B'}) Press(key);
   AWAIT(TextOf(Host, IDC_MEMO1) == "a\r\nb");
+}
+
+TEST_F(Keyboard, RetypingANumberGivesThatNumber) {
+  const auto erase = [&](int id, int digits) {
+    Focus(Host, id);
+    Press(VK_END);
+    while (digits-- > 0) Press(VK_BACK);
+  };
+  const auto typeSixty = [&](int id) {
+    for (const char key : std::string{'6', '0', VK_TAB}) Press(key);
+    AWAIT(FocusedId(Host) != id);
+    EXPECT_EQ(TextOf(Host, id), "60");
+  };
+  erase(IDC_CSPINEDIT3, 2);
+  AWAIT(TextOf(Host, IDC_CSPINEDIT3).empty());
+  RequestService(Host.Window(), SVC_GET_HOST_LIMIT);  // as when a client connects
+  typeSixty(IDC_CSPINEDIT3);
+  ShowPage(Host, 1);
+  erase(IDC_CSPINEDIT2, 4);
+  typeSixty(IDC_CSPINEDIT2);
 }
 
 }  // namespace

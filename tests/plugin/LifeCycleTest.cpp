@@ -1,3 +1,4 @@
+#include "forms/QuitKeeper.h"
 #include "plugin/Messages.h"
 #include "tests/support/Driving.h"
 #include "tools/standin/Loopback.h"
@@ -87,6 +88,69 @@ TEST(LifeCycle, AnUnwritableSettingsFileSkipsNothingOfTheShutdown) {
   EXPECT_EQ(station.Settings.ReadString("Server", "Port"), "");
 }
 
+TEST(LifeCycle, AnUnreadableSettingsFileIsNotTakenForAnEmptyOne) {
+  Station station;
+  station.Serve(kFullAccess);
+  station.SyncFrom("me:pw@127.0.0.1");
+  station.Settings.WriteInteger("Client", "DeleteHostsIfNotPresent", 0);
+  const std::string stored = FileContents(station.Directory + "lmclsrv.ini");
+  KernelHandle lock = SeizeSettings(station);
+  station.Start();
+  lock = {};
+  EXPECT_EQ(station.Stop(), 0);
+  ASSERT_EQ(FileContents(station.Directory + "lmclsrv.ini"), stored);
+
+  lock = SeizeSettings(station);
+  station.Start();
+  station.Plugin().ChooseMenuEntry("Client-Server settings");
+  HWND box = AwaitErrorBox(station);
+  EXPECT_TRUE(IsWindowVisible(station.Window()));
+  EXPECT_EQ(MessageIn(box), "Unable to read " + station.Directory + "lmclsrv.ini");
+  SendMessageA(box, WM_CLOSE, 0, 0);
+  AWAIT(!IsWindow(box));
+  lock = {};
+  OpenSettings(station);
+  AWAIT(TextOf(station, IDC_MEMO6) == "me:pw@127.0.0.1");
+  EXPECT_EQ(Peer(station.Port()).Ask("me#pw\r\nlistenum#\r\n"), "listenum#\r\n");
+  SetText(station, IDC_CSPINEDIT3, "7");
+  station.Stop();
+  EXPECT_EQ(station.Settings.ReadString("Server", "PerHostLimit"), "7");
+}
+
+void OpenContextMenu(Station& station) {
+  HWND field = station.Control(IDC_CSPINEDIT1);
+  PostMessageA(field, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(field), -1);
+  AWAIT(IsInMode(station, GUI_INMENUMODE));
+}
+
+void Drag(Station& station, HWND window) {
+  PostMessageA(window, WM_SYSCOMMAND, SC_MOVE, 0);
+  AWAIT(IsInMode(station, GUI_INMOVESIZE));
+}
+
+void DragAnErrorBox(Station& station) {
+  const KernelHandle lock = LockSettings(station);
+  PostMessageA(station.Control(IDC_BUTTON1), BM_CLICK, 0, 0);
+  Drag(station, AwaitErrorBox(station));
+}
+
+TEST(LifeCycle, StopsFromWithinAnyModalLoop) {
+  const auto dragTheWindow = [](Station& station) { Drag(station, station.Window()); };
+  for (const auto enterLoop : {OpenContextMenu, +dragTheWindow, DragAnErrorBox}) {
+    Station station;
+    station.Serve(kFullAccess);
+    station.Start();
+    OpenSettings(station);
+    HWND window = station.Window();
+    enterLoop(station);
+    station.Plugin().PostQuit();
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(window); }));
+    PostMessageA(window, WM_CANCELMODE, 0, 0);  // so that a failure does not hang the test
+    EXPECT_EQ(station.Stop(), 0);
+    EXPECT_EQ(station.Settings.ReadString("Client", "SyncTimeout"), "240");
+  }
+}
+
 // Only its own thread can destroy a window, and that is where a timer's function runs.
 void CALLBACK DestroyOnTimer(HWND window, UINT, UINT_PTR, DWORD) { DestroyWindow(window); }
 
@@ -102,6 +166,19 @@ TEST(LifeCycle, ADestroyedWindowCostsNoSettings) {
   AWAIT(!IsWindow(window));
   EXPECT_EQ(station.Stop(), 0);
   EXPECT_EQ(FileContents(station.Directory + "lmclsrv.ini"), settings);
+}
+
+TEST(QuitKeeper, LeavesNeitherItsTimerNorARepeatOnTheThread) {
+  MSG tick{};
+  {
+    const QuitKeeper keeper;
+    PostQuitMessage(0);
+    while (GetMessageA(&tick, nullptr, 0, 0) != 0) DispatchMessageA(&tick);
+    GetMessageA(&tick, nullptr, WM_TIMER, WM_TIMER);
+    DispatchMessageA(&tick);
+  }
+  EXPECT_FALSE(KillTimer(nullptr, tick.wParam));
+  for (MSG left; PeekMessageA(&left, nullptr, 0, 0, PM_REMOVE);) EXPECT_NE(left.message, UINT{WM_QUIT});
 }
 
 TEST(LifeCycle, TheStandInProgramRunsIt) {

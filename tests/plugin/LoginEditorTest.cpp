@@ -72,9 +72,10 @@ TEST_F(LoginEditor, AddsAppliesAndDeletesAndTheServerFollows) {
   SetText(Host, IDC_MEMO1, "127.0.0.1");
   SetText(Host, IDC_MEMO2, "Office LAN\r\nCAF\xC9");
   SetText(Host, IDC_MEMO3, "Map");
-  for (const int id : {IDC_CHECKBOX3, IDC_RADIOBUTTON2, IDC_RADIOBUTTON5, IDC_BUTTON3}) Host.Click(id);
+  for (const int id : {IDC_CHECKBOX3, IDC_RADIOBUTTON2, IDC_RADIOBUTTON3, IDC_RADIOBUTTON5, IDC_BUTTON3})
+    Host.Click(id);
   EXPECT_THAT(ReadLogin(Host.Settings, "1"),
-              testing::FieldsAre("Anna", "s3cret", 0x16, "127.0.0.1", "office lan\r\ncaf\xE9", "Map"));
+              testing::FieldsAre("Anna", "s3cret", 0x1E, "127.0.0.1", "office lan\r\ncaf\xE9", "Map"));
   EXPECT_THAT(FileContents(Host.Directory + "lmclsrv.ini"), testing::Not(testing::HasSubstr("s3cret")));
   EXPECT_FALSE(Admits("Login_1#" + generated));
   EXPECT_TRUE(Admits("Anna#s3cret"));
@@ -90,9 +91,9 @@ TEST_F(LoginEditor, AddsAppliesAndDeletesAndTheServerFollows) {
   Select(1);
   EXPECT_TRUE(IsWindowVisible(Host.Control(IDD_PANEL1)));
   EXPECT_EQ(TextOf(Host, IDC_MEMO2), "office lan\r\ncaf\xE9");
-  for (const int id : {IDC_CHECKBOX3, IDC_RADIOBUTTON2, IDC_RADIOBUTTON4, IDC_RADIOBUTTON5})
+  for (const int id : {IDC_CHECKBOX3, IDC_RADIOBUTTON2, IDC_RADIOBUTTON3, IDC_RADIOBUTTON5})
     EXPECT_TRUE(IsChecked(Host, id)) << id;
-  for (const int id : {IDC_CHECKBOX2, IDC_CHECKBOX4, IDC_RADIOBUTTON1, IDC_RADIOBUTTON3, IDC_RADIOBUTTON6})
+  for (const int id : {IDC_CHECKBOX2, IDC_CHECKBOX4, IDC_RADIOBUTTON1, IDC_RADIOBUTTON4, IDC_RADIOBUTTON6})
     EXPECT_FALSE(IsChecked(Host, id)) << id;
 
   Host.Click(IDC_BUTTON2);
@@ -152,6 +153,30 @@ TEST_F(LoginEditor, ALongListIsNeverCut) {
   SetText(Host, IDC_MEMO1, list + list);
   SendMessageA(ClickIntoError(IDC_BUTTON3), WM_CLOSE, 0, 0);
   EXPECT_TRUE(ReadLogin(Host.Settings, "0").IpList == list);
+}
+
+TEST_F(LoginEditor, AnUnreadableFileStopsEachOperationAndWidensNoRights) {
+  WriteLogin(Host.Settings, 1, {"far", "pw", 0, "127.0.0.1", "", ""});
+  Host.Settings.WriteString("Server", "LoginList", "0|1|");
+  const std::string stored = FileContents(Host.Directory + "lmclsrv.ini");
+  const auto expectError = [&](HWND box) {
+    EXPECT_EQ(MessageIn(box), "Unable to read " + Host.Directory + "lmclsrv.ini");
+    SendMessageA(box, WM_CLOSE, 0, 0);
+    AWAIT(!IsWindow(box));
+  };
+  Open();
+  Select(0);
+  {
+    const KernelHandle lock = SeizeSettings(Host);
+    EXPECT_THROW(ReadLoginRecords(Host.Settings), std::runtime_error);
+    for (const int button : {IDC_BUTTON1, IDC_BUTTON2}) expectError(ClickIntoError(button));
+    const Thread selecting([&] { Select(1); });
+    expectError(AwaitErrorBox(Host));
+  }
+  Host.Click(IDC_BUTTON3);  // the editor still holds the other login
+  EXPECT_EQ(FileContents(Host.Directory + "lmclsrv.ini"), stored);
+  EXPECT_TRUE(Admits("me#pw"));
+  EXPECT_FALSE(Admits("far#pw"));
 }
 
 TEST_F(LoginEditor, AnUnwritableFileIsShownAndThePluginGoesOn) {

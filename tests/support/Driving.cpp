@@ -10,6 +10,13 @@ uintptr_t StartNoThread() { return 0; }
 
 int WINAPI ShutNothingDown(SOCKET, int) { return 0; }
 
+GUITHREADINFO ThreadState(Station& station) {
+  GUITHREADINFO state{};
+  state.cbSize = sizeof state;
+  GetGUIThreadInfo(station.Plugin().ThreadId(), &state);
+  return state;
+}
+
 }  // namespace
 
 void OpenSettings(Station& station) {
@@ -34,12 +41,9 @@ void Focus(Station& station, int id) {
   SendMessageA(station.Window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(station.Control(id)), TRUE);
 }
 
-int FocusedId(Station& station) {
-  GUITHREADINFO state{};
-  state.cbSize = sizeof state;
-  GetGUIThreadInfo(station.Plugin().ThreadId(), &state);
-  return GetDlgCtrlID(state.hwndFocus);
-}
+int FocusedId(Station& station) { return GetDlgCtrlID(ThreadState(station).hwndFocus); }
+
+bool IsInMode(Station& station, DWORD modes) { return (ThreadState(station).flags & modes) != 0; }
 
 void Press(char key, bool shift) {
   if (shift) keybd_event(VK_SHIFT, 0, 0, 0);
@@ -67,6 +71,13 @@ std::string MessageIn(HWND box) {
 }
 
 KernelHandle LockSettings(const Station& station) { return OpenForReading(station.Directory + "lmclsrv.ini"); }
+
+KernelHandle SeizeSettings(const Station& station) {
+  const std::string path = station.Directory + "lmclsrv.ini";
+  KernelHandle file(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  Require(static_cast<bool>(file), "the settings file is in use");
+  return file;
+}
 
 void DenyThreads(Station& station) { RedirectImport(station.Plugin().Module(), "_beginthreadex", StartNoThread); }
 

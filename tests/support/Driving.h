@@ -20,6 +20,8 @@ bool IsChecked(const Station& station, int id);
 
 void Focus(Station& station, int id);
 int FocusedId(Station& station);
+// True while the plug-in's thread is in one of these GUI_ modes.
+bool IsInMode(Station& station, DWORD modes);
 // Presses a key on the keyboard, with Shift if asked for.
 void Press(char key, bool shift = false);
 
@@ -29,6 +31,8 @@ std::string MessageIn(HWND box);
 
 // The settings file cannot be written while this handle is open.
 KernelHandle LockSettings(const Station& station);
+// Nor can it be read while this one is.
+KernelHandle SeizeSettings(const Station& station);
 
 // From now on the loaded module cannot start a thread.
 void DenyThreads(Station& station);

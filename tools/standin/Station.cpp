@@ -88,16 +88,23 @@ std::string Station::Status(int statusBar, int panel) const {
   return text;
 }
 
-bool Station::AwaitSync() const {
+int Station::FailedRuns() const {
+  const std::string status = Status(IDC_STATUSBAR2, 3);
+  return std::stoi(status.substr(status.find(':') + 1));
+}
+
+bool Station::AwaitSync(int run) const {
   HWND button = Control(IDC_BUTTON4);
   if (!WaitUntil([button] { return IsWindowEnabled(button); })) throw std::runtime_error("The run does not end");
+  if (EndedRuns() != run) throw std::runtime_error("The run did not take place");
   return Status(IDC_STATUSBAR2, 2) == "Last fails count: 0";
 }
 
 bool Station::Synchronise() const {
+  const int run = EndedRuns() + 1;
   HWND button = Control(IDC_BUTTON4);
   SendMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(IDC_BUTTON4, BN_CLICKED), reinterpret_cast<LPARAM>(button));
-  return AwaitSync();
+  return AwaitSync(run);
 }
 
 void Station::PutImage(const std::string& key, std::string_view bytes) const {

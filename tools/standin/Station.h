@@ -34,8 +34,10 @@ class Station {
   void Click(int id) const;
   std::string Status(int statusBar, int panel) const;
 
-  // Waits until no synchronisation runs; true when the last one succeeded.
-  bool AwaitSync() const;
+  int FailedRuns() const;
+  // Waits for the end of a synchronisation that has begun; true when it succeeded.
+  // Throws unless it is the `run`-th, counted from 1.
+  bool AwaitSync(int run = 1) const;
   bool Synchronise() const;
 
   void PutImage(const std::string& key, std::string_view bytes) const;
@@ -47,6 +49,9 @@ class Station {
   Hostlist List;
 
  private:
+  // Each success refreshes the whole hostlist once.
+  int EndedRuns() const { return List.FullRefreshes + FailedRuns(); }
+
   uint16_t port_ = 0;
   std::string serverLine_;
   std::optional<PluginRunner> plugin_;
